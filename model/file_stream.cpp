@@ -1,0 +1,113 @@
+// File storage. The only platform-specific lines of the model live here, each with a fallback.
+#include "file_stream.h"
+
+#include "exceptions.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::string Describe(const std::filesystem::path& path, const char* action, int error) {
+    return "cannot " + std::string(action) + " " + path.string() + ": " + std::generic_category().message(error);
+}
+
+} // namespace
+
+FileHandle::~FileHandle() {
+    if (m_file)
+        std::fclose(m_file);
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        if (m_file)
+            std::fclose(m_file);
+        m_file = other.m_file;
+        other.m_file = nullptr;
+    }
+    return *this;
+}
+
+void FileHandle::Close(const std::filesystem::path& pathForMessages) {
+    std::FILE* file = m_file;
+    m_file = nullptr;
+    if (file && std::fclose(file) != 0)
+        throw CFileException(Describe(pathForMessages, "close", errno));
+}
+
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
+#ifdef _WIN32
+    std::wstring wideMode(mode, mode + std::strlen(mode));
+    std::FILE* file = _wfopen(path.c_str(), wideMode.c_str());
+#else
+    std::FILE* file = std::fopen(path.c_str(), mode);
+#endif
+    if (file)
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    return file;
+}
+
+FileHandle OpenForLoading(const std::filesystem::path& path, std::uint64_t& size) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec)
+        throw CFileException(Describe(path, "open", ec.value()));
+    if (!std::filesystem::is_regular_file(status))
+        throw CFileException("cannot open " + path.string() + ": not a regular file");
+    FileHandle file(OpenFile(path, "rb"));
+    if (!file)
+        throw CFileException(Describe(path, "open", errno));
+    size = std::filesystem::file_size(path, ec);
+    if (ec)
+        throw CFileException(Describe(path, "read the size of", ec.value()));
+    return file;
+}
+
+void FlushToDisk(std::FILE* file, const std::filesystem::path& pathForMessages) {
+    if (std::fflush(file) != 0)
+        throw CFileException(Describe(pathForMessages, "write", errno));
+#ifdef _WIN32
+    const int failed = _commit(_fileno(file));
+#else
+    const int failed = fsync(fileno(file));
+#endif
+    if (failed != 0)
+        throw CFileException(Describe(pathForMessages, "flush", errno));
+}
+
+void FlushFolderToDisk(const std::filesystem::path& folder) noexcept {
+#ifndef _WIN32
+    // Best effort: the data itself is already on disk, and a folder that cannot be synced here
+    // cannot be made durable any other way.
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    (void)folder;
+#endif
+}
+
+std::size_t FileSource::ReadSome(std::uint8_t* dst, std::size_t n) {
+    const std::size_t got = std::fread(dst, 1, n, m_file);
+    if (got < n && std::ferror(m_file))
+        throw CFileException(std::string("cannot read the file: ") + std::strerror(errno));
+    m_remaining = got > m_remaining ? 0 : m_remaining - got;
+    return got;
+}
+
+void FileSink::WriteAll(const std::uint8_t* src, std::size_t n) {
+    if (n > 0 && std::fwrite(src, 1, n, m_file) != n)
+        throw CFileException(std::string("cannot write the file: ") + std::strerror(errno));
+}
