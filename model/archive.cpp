@@ -103,7 +103,9 @@ void CArchive::WriteValue(const std::uint8_t* src, std::size_t width) {
     m_position += width;
 }
 
-void CArchive::WriteUInt8(std::uint8_t value) { WriteValue(&value, 1); }
+void CArchive::WriteUInt8(std::uint8_t value) {
+    WriteValue(&value, 1);
+}
 
 void CArchive::WriteUInt16(std::uint16_t value) {
     const std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
@@ -112,7 +114,8 @@ void CArchive::WriteUInt16(std::uint16_t value) {
 
 void CArchive::WriteUInt32(std::uint32_t value) {
     const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                               static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+                               static_cast<std::uint8_t>(value >> 16),
+                               static_cast<std::uint8_t>(value >> 24)};
     WriteValue(b, 4);
 }
 

@@ -18,7 +18,8 @@
 namespace {
 
 std::string Describe(const std::filesystem::path& path, const char* action, int error) {
-    return "cannot " + std::string(action) + " " + path.string() + ": " + std::generic_category().message(error);
+    return "cannot " + std::string(action) + " " + path.string() + ": " +
+           std::generic_category().message(error);
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 
 // One top-level section, reported as soon as it has been read.
 struct SectionRecord {
-    std::uint64_t offset = 0;   // of its tag
-    const char* name = "";      // logical name: SVGM, WKNF, DRLS, RES, LPTB
-    std::int32_t length = 0;    // the header's length field
-    std::uint64_t consumed = 0; // bytes read for it, header included
-    std::optional<std::size_t> count;       // DRLS: entries; RES: rows
+    std::uint64_t offset = 0;                // of its tag
+    const char* name = "";                   // logical name: SVGM, WKNF, DRLS, RES, LPTB
+    std::int32_t length = 0;                 // the header's length field
+    std::uint64_t consumed = 0;              // bytes read for it, header included
+    std::optional<std::size_t> count;        // DRLS: entries; RES: rows
     std::optional<std::int32_t> sessionKind; // RES only
 };
 
@@ -36,8 +36,8 @@ struct LoadFailure {
         tooManyDrivers,    // more than 43 rows in the first qualifying session
     };
     Kind kind = none;
-    std::uint64_t offset = 0;      // where the failing read began, or of the unsupported tag
-    std::string section;           // logical name of the section being read, if any
+    std::uint64_t offset = 0; // where the failing read began, or of the unsupported tag
+    std::string section;      // logical name of the section being read, if any
     std::uint64_t sectionOffset = 0;
-    std::string reason;            // one line, for people
+    std::string reason; // one line, for people
 };

@@ -26,7 +26,9 @@ private:
 // Appends everything written to a vector.
 class MemorySink : public ByteSink {
 public:
-    void WriteAll(const std::uint8_t* src, std::size_t n) override { m_bytes.insert(m_bytes.end(), src, src + n); }
+    void WriteAll(const std::uint8_t* src, std::size_t n) override {
+        m_bytes.insert(m_bytes.end(), src, src + n);
+    }
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
 
 private:

@@ -3,7 +3,9 @@
 
 #include "section_io.h"
 
-std::int64_t COpaqueSection::PayloadSize() const { return m_roundPayload ? RoundUpToFour(m_length) : m_length; }
+std::int64_t COpaqueSection::PayloadSize() const {
+    return m_roundPayload ? RoundUpToFour(m_length) : m_length;
+}
 
 void COpaqueSection::Serialize(CArchive& ar) {
     if (ar.IsLoading()) {

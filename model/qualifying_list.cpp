@@ -14,7 +14,7 @@
 std::vector<CRESEntry*> BuildQualifyingList(CRESSection& session) {
     std::vector<CRESEntry*> timed;
     std::vector<std::pair<std::ptrdiff_t, CRESEntry*>> nans; // (row it follows, or -1; the NaN row)
-    std::ptrdiff_t last = -1; // the timed row that currently ends the list
+    std::ptrdiff_t last = -1;                                // the timed row that currently ends the list
     for (std::size_t i = 0; i < session.GetRowCount(); ++i) {
         CRESEntry& row = session.GetRow(i);
         const float time = row.GetTime();

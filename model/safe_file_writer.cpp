@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string FailureText(const fs::path& path, const char* action, int error) {
-    return "cannot " + std::string(action) + " " + path.string() + ": " + std::generic_category().message(error);
+    return "cannot " + std::string(action) + " " + path.string() + ": " +
+           std::generic_category().message(error);
 }
 
 // Checks the target before anything is written and returns the file that will be replaced.

@@ -82,12 +82,14 @@ private:
                 m_doc.m_lptbList.push_back(Load<CLPTBSection>(record));
             } else {
                 m_doc.m_messages.ShowMessage(kUnsupportedFileType);
-                m_doc.Fail(LoadFailure::unsupportedTag, "unsupported tag \"" + DescribeTag(tag) + "\"", offset);
+                m_doc.Fail(LoadFailure::unsupportedTag, "unsupported tag \"" + DescribeTag(tag) + "\"",
+                           offset);
                 return false;
             }
         } catch (const CArchiveException& e) {
             const bool eof = e.GetCause() == CArchiveException::endOfFile;
-            FailInside(record, eof ? LoadFailure::endOfFile : LoadFailure::badFormat, e.what(), e.GetOffset());
+            FailInside(record, eof ? LoadFailure::endOfFile : LoadFailure::badFormat, e.what(),
+                       e.GetOffset());
             return false;
         } catch (const CFileException& e) {
             FailInside(record, LoadFailure::readError, e.what(), m_archive.GetPosition());
@@ -102,8 +104,7 @@ private:
         return true;
     }
 
-    template <class Section>
-    std::unique_ptr<Section> Load(SectionRecord& record) {
+    template <class Section> std::unique_ptr<Section> Load(SectionRecord& record) {
         auto section = std::make_unique<Section>();
         section->Serialize(m_archive);
         record.length = section->GetLength();
@@ -194,7 +195,9 @@ bool CSaveGame::DeriveGrid() {
     return true;
 }
 
-int CSaveGame::GetGridSize() const { return static_cast<int>(m_qualifyingLists[0].size()); }
+int CSaveGame::GetGridSize() const {
+    return static_cast<int>(m_qualifyingLists[0].size());
+}
 
 const CDRNTSection* CSaveGame::GetDriver(int driverId) const {
     if (driverId < 0 || driverId >= kDriverTableSize)
@@ -228,9 +231,13 @@ void CSaveGame::Store(ByteSink& sink) {
     ar.Close();
 }
 
-bool CSaveGame::Save() { return SaveTo(m_path, true); }
+bool CSaveGame::Save() {
+    return SaveTo(m_path, true);
+}
 
-bool CSaveGame::Save(const std::filesystem::path& path) { return SaveTo(path, false); }
+bool CSaveGame::Save(const std::filesystem::path& path) {
+    return SaveTo(path, false);
+}
 
 bool CSaveGame::SaveTo(const std::filesystem::path& target, bool mustExist) {
     m_saveError.clear();

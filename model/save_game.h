@@ -56,7 +56,9 @@ public:
 
     int GetGridSize() const;
     // The grid order, positions 0 to grid size - 1; the editing commands rearrange it in place.
-    std::span<std::int32_t> GetGridOrder() { return {m_gridOrder.data(), static_cast<std::size_t>(GetGridSize())}; }
+    std::span<std::int32_t> GetGridOrder() {
+        return {m_gridOrder.data(), static_cast<std::size_t>(GetGridSize())};
+    }
     std::span<const std::int32_t> GetGridOrder() const {
         return {m_gridOrder.data(), static_cast<std::size_t>(GetGridSize())};
     }

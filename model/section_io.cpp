@@ -7,7 +7,8 @@
 std::string DescribeTag(const Tag& tag) {
     std::string text;
     for (std::uint8_t b : tag) {
-        const bool plain = (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == ' ';
+        const bool plain =
+            (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == ' ';
         if (plain) {
             text += static_cast<char>(b);
         } else {
@@ -33,11 +34,11 @@ void StoreHeader(CArchive& ar, const Tag& tag, std::int32_t length) {
 
 ByteBuffer LoadPayload(CArchive& ar, std::int64_t size, const char* sectionName) {
     if (size < 0 || static_cast<std::uint64_t>(size) > ar.GetRemaining()) {
-        throw CArchiveException(CArchiveException::badFormat, ar.GetPosition(),
-                                std::string("the ") + sectionName + " payload size " + std::to_string(size) +
-                                    (size < 0 ? " is negative"
-                                              : " exceeds the " + std::to_string(ar.GetRemaining()) +
-                                                    " bytes left in the file"));
+        throw CArchiveException(
+            CArchiveException::badFormat, ar.GetPosition(),
+            std::string("the ") + sectionName + " payload size " + std::to_string(size) +
+                (size < 0 ? " is negative"
+                          : " exceeds the " + std::to_string(ar.GetRemaining()) + " bytes left in the file"));
     }
     ByteBuffer payload(static_cast<std::size_t>(size));
     ar.ReadExactly(payload.data(), payload.size());
