@@ -17,3 +17,6 @@ void Randomize(std::span<std::int32_t> grid, const std::function<int()>& draw);
 // Takes the id at line s out and puts it directly before line d (d == n: at the end). False
 // (nothing changed) when d < 0, s is not a driver line (s < 0 or s >= n), d == s or d > n.
 bool DropMove(std::span<std::int32_t> grid, int s, int d);
+// New position i receives the id that was at position from[i]. False (nothing changed) unless
+// `from` is a permutation of 0 to n - 1.
+bool Reorder(std::span<std::int32_t> grid, std::span<const int> from);
