@@ -9,19 +9,44 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
-std::vector<CRESEntry*> BuildQualifyingList(CRESSection& session) {
-    std::vector<CRESEntry*> timed;
-    std::vector<std::pair<std::ptrdiff_t, CRESEntry*>> nans; // (row it follows, or -1; the NaN row)
-    std::ptrdiff_t last = -1;                                // the timed row that currently ends the list
-    for (std::size_t i = 0; i < session.GetRowCount(); ++i) {
-        CRESEntry& row = session.GetRow(i);
-        const float time = row.GetTime();
+namespace {
+
+// How many rows the scan takes in (up to the first negative time) and how many of them are NaN.
+std::pair<std::size_t, std::size_t> CountScannedRows(const CRESSection& session) {
+    std::size_t scanned = 0;
+    std::size_t nans = 0;
+    for (; scanned < session.GetRowCount(); ++scanned) {
+        const float time = session.GetRow(scanned).GetTime();
         if (time < 0.0f)
             break;
+        nans += std::isnan(time) ? 1 : 0;
+    }
+    return {scanned, nans};
+}
+
+// A NaN row: 1 + the timed row it follows (0 for none), and its own row index. Eight bytes,
+// less than the ten the row takes in the file.
+using NanRow = std::pair<std::uint32_t, std::uint32_t>;
+
+} // namespace
+
+std::vector<CRESEntry*> BuildQualifyingList(CRESSection& session) {
+    // Every vector is reserved at its final size: grown by doubling, one could take more
+    // memory than the input that holds the rows.
+    const auto [scanned, nanCount] = CountScannedRows(session);
+    std::vector<CRESEntry*> timed;
+    timed.reserve(scanned - nanCount);
+    std::vector<NanRow> nans;
+    nans.reserve(nanCount);
+    std::ptrdiff_t last = -1; // the timed row that currently ends the list
+    for (std::size_t i = 0; i < scanned; ++i) {
+        CRESEntry& row = session.GetRow(i);
+        const float time = row.GetTime();
         if (std::isnan(time)) {
-            nans.emplace_back(last, &row);
+            nans.emplace_back(static_cast<std::uint32_t>(last + 1), static_cast<std::uint32_t>(i));
             continue;
         }
         timed.push_back(&row);
@@ -38,16 +63,16 @@ std::vector<CRESEntry*> BuildQualifyingList(CRESSection& session) {
 
     // NaN rows grouped by the timed row they follow, in the order they were met.
     std::vector<std::size_t> firstNan(timed.size() + 1, 0);
-    for (const auto& [owner, row] : nans)
-        ++firstNan[static_cast<std::size_t>(owner + 1)];
+    for (const auto& [slot, row] : nans)
+        ++firstNan[slot];
     std::size_t start = 0;
     for (std::size_t& slot : firstNan)
         start += std::exchange(slot, start);
     std::vector<CRESEntry*> grouped(nans.size());
     {
         std::vector<std::size_t> next = firstNan;
-        for (const auto& [owner, row] : nans)
-            grouped[next[static_cast<std::size_t>(owner + 1)]++] = row;
+        for (const auto& [slot, row] : nans)
+            grouped[next[slot]++] = &session.GetRow(row);
     }
     auto appendNansAfter = [&](std::ptrdiff_t owner, std::vector<CRESEntry*>& out) {
         const auto slot = static_cast<std::size_t>(owner + 1);
