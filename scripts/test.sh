@@ -20,3 +20,13 @@ if [ "${CI:-}" = "true" ]; then
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build/asan --output-on-failure -j "$jobs"
 fi
+
+if [ "${CI:-}" = "true" ]; then
+    # Two minutes of fuzzing from the generated seeds; any crash, leak, hang or huge allocation
+    # fails the run and leaves the input in build/fuzz/.
+    cmake --preset fuzz -DKELVANE_WERROR=ON
+    cmake --build build/fuzz -j "$jobs" --target load_fuzzer fuzz_corpus
+    build/fuzz/fuzz/load_fuzzer -dict=build/fuzz/fuzz/tags.dict -max_total_time=120 -timeout=10 \
+        -malloc_limit_mb=256 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
+        build/fuzz/fuzz/corpus build/fuzz/fuzz/seeds
+fi
