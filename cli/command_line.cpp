@@ -108,6 +108,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GridCommand& command)
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
+        // CLI11 only says that a subcommand is missing when the first word names none.
+        if (app.get_subcommands().empty() && argc > 1 && argv[1][0] != '-')
+            return UsageError(std::string("Unknown subcommand \"") + argv[1] +
+                              "\": use show, sections or edit");
         return UsageError(e.what());
     }
     command.file = paths.file;

@@ -11,7 +11,7 @@ class TempFolder {
 public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("kelvane-editor-") + std::to_string(::getpid()) + "-" + info->name();
+        std::string name = std::string("kelvane-test-") + std::to_string(::getpid()) + "-" + info->name();
         for (char& c : name)
             if (c == '/')
                 c = '_';
