@@ -26,13 +26,35 @@ QList<QImage> AppIconImages() {
     return images;
 }
 
+namespace {
+
+// Qt's icon reader leaves the transparency mask of 24-bit images unread; every image of a size
+// shares one mask, so the shallowest image's transparency is the deepest one's too.
+QImage WithMaskOf(const QImage& deep, const QImage& shallow) {
+    QImage result = deep.convertToFormat(QImage::Format_ARGB32);
+    const QImage mask = shallow.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height() && y < mask.height(); ++y) {
+        for (int x = 0; x < result.width() && x < mask.width(); ++x) {
+            if (qAlpha(mask.pixel(x, y)) == 0)
+                result.setPixel(x, y, 0);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
 QIcon LoadAppIcon() {
-    // Images of one size come shallowest first, so the last one of a size is the deepest.
-    std::map<int, QImage> bySize;
-    for (const QImage& image : AppIconImages())
-        bySize[image.width()] = image;
+    // Images of one size come shallowest first: the first keeps the mask, the last is the deepest.
+    std::map<int, std::pair<QImage, QImage>> bySize;
+    for (const QImage& image : AppIconImages()) {
+        auto& [shallow, deep] = bySize[image.width()];
+        if (shallow.isNull())
+            shallow = image;
+        deep = image;
+    }
     QIcon icon;
-    for (const auto& [size, image] : bySize)
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (const auto& [size, images] : bySize)
+        icon.addPixmap(QPixmap::fromImage(WithMaskOf(images.second, images.first)));
     return icon;
 }

@@ -79,7 +79,8 @@ void CEditorDlg::CreateControls() {
             widget = m_DriverList;
         } else {
             auto* button = new QPushButton(QString::fromLatin1(control.text), this);
-            button->setAutoDefault(true);
+            // No button is the default one, not even the focused one: Enter is handled below.
+            button->setAutoDefault(false);
             button->setDefault(false);
             m_buttons[control.id] = button;
             widget = button;
@@ -177,9 +178,12 @@ void CEditorDlg::OnDriverListDrop(int source, int target) {
 void CEditorDlg::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    // A focused push button takes Enter itself; anywhere else Enter is OK, as no button is the default.
-    if (enter && plain && qobject_cast<QPushButton*>(focusWidget()) == nullptr) {
-        accept();
+    if (enter && plain) {
+        // Enter presses the focused push button; anywhere else it is OK, as no button is the default.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        else
+            accept();
         return;
     }
     CDynamicDialog::keyPressEvent(event);
