@@ -1,7 +1,8 @@
 // `kelvane-grid sections FILE`: one line per top-level section, and where a load stopped.
 //
 // A section line: "offset 0x0000001B  DRLS  length 3760  consumed 3772  entries 20"; RES adds
-// "rows N  kind K" instead of "entries N". A failed load ends with one "stopped ..." line.
+// "rows N  kind K" instead of "entries N". After a failed load stderr says where and why it
+// stopped in one "stopped ..." line, before "The save game file could not be opened".
 #include "console_host.h"
 #include "editor_messages.h"
 #include "exit_codes.h"
@@ -65,7 +66,9 @@ int RunSections(const GridCommand& command) {
         std::cout.flush();
         return kExitOk;
     }
-    std::cout << DescribeStop(doc.GetLoadFailure()) << std::endl;
+    // Diagnostics go to stderr, after what the load itself said, so stdout holds sections only.
+    std::cout.flush();
+    host.ShowMessage(DescribeStop(doc.GetLoadFailure()));
     host.ShowMessage(kCouldNotOpenMessage);
     return kExitFailure;
 }

@@ -1,4 +1,4 @@
-// `kelvane-grid sections`: one line per top-level section, and where and why a load stopped.
+// `kelvane-grid sections`: one line per top-level section on stdout; where and why a load stopped on stderr.
 #include "tool_test.h"
 
 namespace {
@@ -39,53 +39,53 @@ TEST_F(SectionsCommand, AnUnsupportedTagEndsTheListWithItsOffsetAndBytes) {
     const Bytes bytes = Cat({Svgm(Text("svgm")), Wknf(0, {}), Text("JU\x01K"), Repeat(0, 40)});
     const ToolResult r = Run({"sections", Write("bad.svg", bytes).string()});
     EXPECT_EQ(r.exitCode, 1);
-    Lines_t expected = Prefix(GameLines(), 2);
-    expected.emplace_back("stopped at offset 0x0000001C: unsupported tag \"JU\\x01K\"");
-    EXPECT_EQ(Lines(r.out), expected);
-    EXPECT_EQ(Lines(r.err), (Lines_t{"Unsupported file type!", "The save game file could not be opened"}));
+    EXPECT_EQ(Lines(r.out), Prefix(GameLines(), 2));
+    EXPECT_EQ(Lines(r.err),
+              (Lines_t{"Unsupported file type!", "stopped at offset 0x0000001C: unsupported tag \"JU\\x01K\"",
+                       "The save game file could not be opened"}));
 }
 
 TEST_F(SectionsCommand, AFileEndingInsideASectionNamesThatSection) {
     const ToolResult r = Run({"sections", Write("cut.svg", Truncated(Game(), 0x1C + 140)).string()});
     EXPECT_EQ(r.exitCode, 1);
-    const Lines_t lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 3u) << r.out;
-    EXPECT_EQ(Prefix(lines, 2), Prefix(GameLines(), 2));
-    EXPECT_EQ(lines[2].rfind("stopped at offset 0x000000", 0), 0u) << lines[2];
-    EXPECT_NE(lines[2].find(" inside the DRLS section at 0x0000001C: the file ends inside"),
-              std::string::npos)
-        << lines[2];
-    EXPECT_EQ(r.err, "The save game file could not be opened\n");
+    EXPECT_EQ(Lines(r.out), Prefix(GameLines(), 2));
+    const Lines_t err = Lines(r.err);
+    ASSERT_EQ(err.size(), 2u) << r.err;
+    EXPECT_EQ(err[0].rfind("stopped at offset 0x000000", 0), 0u) << err[0];
+    EXPECT_NE(err[0].find(" inside the DRLS section at 0x0000001C: the file ends inside"), std::string::npos)
+        << err[0];
+    EXPECT_EQ(err[1], "The save game file could not be opened");
 }
 
 TEST_F(SectionsCommand, ALengthBeyondTheFileIsReportedWithTheSection) {
     const Bytes bytes = Cat({Svgm(Text("svgm")), Header("MGVS", 1000), Text("short")});
     const ToolResult r = Run({"sections", Write("long.svg", bytes).string()});
     EXPECT_EQ(r.exitCode, 1);
-    const Lines_t lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 2u) << r.out;
-    EXPECT_EQ(lines[0], GameLines()[0]);
-    EXPECT_EQ(lines[1].rfind("stopped at offset 0x0000001C inside the SVGM section at 0x00000010: ", 0), 0u)
-        << lines[1];
+    EXPECT_EQ(Lines(r.out), Prefix(GameLines(), 1));
+    const Lines_t err = Lines(r.err);
+    ASSERT_EQ(err.size(), 2u) << r.err;
+    EXPECT_EQ(err[0].rfind("stopped at offset 0x0000001C inside the SVGM section at 0x00000010: ", 0), 0u)
+        << err[0];
 }
 
 TEST_F(SectionsCommand, NoQualifyingResultsStopAfterTheLastSection) {
     const Bytes bytes = Cat({Svgm(Text("svgm")), Wknf(0, {}), Drls(Drivers(2))});
     const ToolResult r = Run({"sections", Write("noq.svg", bytes).string()});
     EXPECT_EQ(r.exitCode, 1);
-    Lines_t expected = Prefix(GameLines(), 3);
-    expected.emplace_back("stopped after the last section: no usable qualifying results");
-    EXPECT_EQ(Lines(r.out), expected);
-    EXPECT_EQ(Lines(r.err), (Lines_t{kNoQualifyingMessage, "The save game file could not be opened"}));
+    EXPECT_EQ(Lines(r.out), Prefix(GameLines(), 3));
+    EXPECT_EQ(Lines(r.err),
+              (Lines_t{kNoQualifyingMessage, "stopped after the last section: no usable qualifying results",
+                       "The save game file could not be opened"}));
 }
 
 TEST_F(SectionsCommand, AMissingFileStopsBeforeTheFirstSection) {
     const ToolResult r = Run({"sections", PathOf("missing.svg")});
     EXPECT_EQ(r.exitCode, 1);
-    const Lines_t lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 1u) << r.out;
-    EXPECT_EQ(lines[0].rfind("stopped before the first section: cannot open ", 0), 0u) << lines[0];
-    EXPECT_EQ(r.err, "The save game file could not be opened\n");
+    EXPECT_EQ(r.out, "");
+    const Lines_t err = Lines(r.err);
+    ASSERT_EQ(err.size(), 2u) << r.err;
+    EXPECT_EQ(err[0].rfind("stopped before the first section: cannot open ", 0), 0u) << err[0];
+    EXPECT_EQ(err[1], "The save game file could not be opened");
 }
 
 } // namespace

@@ -50,3 +50,16 @@ TEST_F(ShowCommand, AFolderIsNoSaveFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShowCommand, TheExampleFileOpensWithTwentyTwoDrivers) {
+    const ToolResult r = Run({"show", KELVANE_EXAMPLE_PATH});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const Lines_t lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 23u);
+    EXPECT_EQ(lines[0], " 1 - Bram Kuipers (88)");
+    EXPECT_EQ(lines[22], "--- end of list ---");
+}
+
+} // namespace
