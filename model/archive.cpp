@@ -38,25 +38,6 @@ void CArchive::ReadValue(std::uint8_t* dst, std::size_t width) {
     m_position += width;
 }
 
-std::uint8_t CArchive::ReadUInt8() {
-    std::uint8_t b[1];
-    ReadValue(b, 1);
-    return b[0];
-}
-
-std::uint16_t CArchive::ReadUInt16() {
-    std::uint8_t b[2];
-    ReadValue(b, 2);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-}
-
-std::uint32_t CArchive::ReadUInt32() {
-    std::uint8_t b[4];
-    ReadValue(b, 4);
-    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
-
 std::size_t CArchive::Read(void* dst, std::size_t n) {
     if (n == 0)
         return 0;
@@ -101,22 +82,6 @@ void CArchive::WriteValue(const std::uint8_t* src, std::size_t width) {
     std::memcpy(m_buffer.data() + m_next, src, width);
     m_next += width;
     m_position += width;
-}
-
-void CArchive::WriteUInt8(std::uint8_t value) {
-    WriteValue(&value, 1);
-}
-
-void CArchive::WriteUInt16(std::uint16_t value) {
-    const std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
-    WriteValue(b, 2);
-}
-
-void CArchive::WriteUInt32(std::uint32_t value) {
-    const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                               static_cast<std::uint8_t>(value >> 16),
-                               static_cast<std::uint8_t>(value >> 24)};
-    WriteValue(b, 4);
 }
 
 void CArchive::Write(const void* src, std::size_t n) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Reads or writes fixed-width little-endian values and raw blocks through a 4096-byte buffer.
 // Reading past the end throws CArchiveException(endOfFile); storage errors throw CFileException.
@@ -26,14 +27,35 @@ public:
 
     // Each read throws endOfFile when fewer bytes than its width are left; the bytes that were
     // there are consumed.
-    std::uint8_t ReadUInt8();
-    std::uint16_t ReadUInt16();
-    std::uint32_t ReadUInt32();
+    std::uint8_t ReadUInt8() {
+        std::uint8_t b[1];
+        ReadFixed<1>(b);
+        return b[0];
+    }
+    std::uint16_t ReadUInt16() {
+        std::uint8_t b[2];
+        ReadFixed<2>(b);
+        return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    }
+    std::uint32_t ReadUInt32() {
+        std::uint8_t b[4];
+        ReadFixed<4>(b);
+        return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+               (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadUInt32()); }
 
-    void WriteUInt8(std::uint8_t value);
-    void WriteUInt16(std::uint16_t value);
-    void WriteUInt32(std::uint32_t value);
+    void WriteUInt8(std::uint8_t value) { WriteFixed<1>(&value); }
+    void WriteUInt16(std::uint16_t value) {
+        const std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+        WriteFixed<2>(b);
+    }
+    void WriteUInt32(std::uint32_t value) {
+        const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                   static_cast<std::uint8_t>(value >> 16),
+                                   static_cast<std::uint8_t>(value >> 24)};
+        WriteFixed<4>(b);
+    }
     void WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
 
     // Copies the next n bytes into dst and returns how many were copied: fewer only at the end
@@ -53,6 +75,26 @@ public:
     std::uint64_t GetRemaining() const { return (m_end - m_next) + m_source->Remaining(); }
 
 private:
+    // Inline for the common case, a value wholly inside the buffer: a file of a million small
+    // sections makes several million of these calls. Everything else goes to ReadValue.
+    template <std::size_t W> void ReadFixed(std::uint8_t* dst) {
+        if (m_end - m_next >= W) {
+            std::memcpy(dst, m_buffer.data() + m_next, W);
+            m_next += W;
+            m_position += W;
+        } else {
+            ReadValue(dst, W);
+        }
+    }
+    template <std::size_t W> void WriteFixed(const std::uint8_t* src) {
+        if (kBufferSize - m_next >= W) {
+            std::memcpy(m_buffer.data() + m_next, src, W);
+            m_next += W;
+            m_position += W;
+        } else {
+            WriteValue(src, W);
+        }
+    }
     // Makes at least n (at most kBufferSize) bytes available in the buffer; false at the end.
     bool Fill(std::size_t n);
     void ReadValue(std::uint8_t* dst, std::size_t width);
