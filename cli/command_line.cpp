@@ -97,6 +97,8 @@ int UsageError(const std::string& message) {
 std::optional<int> ParseCommandLine(int argc, char** argv, GridCommand& command) {
     CLI::App app{"Shows, inspects and rearranges the starting grid of a save game file.", "kelvane-grid"};
     app.require_subcommand(1);
+    app.footer(
+        "Exit codes: 0 done, 1 the file could not be loaded or saved, 2 usage error (nothing written).");
     PathTexts paths;
     CLI::App* show = AddFileCommand(app, "show", "Print the grid as the editor lists it", paths.file);
     CLI::App* sections = AddFileCommand(app, "sections", "List the file's top-level sections", paths.file);
