@@ -62,22 +62,22 @@ private:
         SectionRecord record;
         record.offset = offset;
         try {
-            if (tag == kTagSVGM) {
+            if (SameTag(tag, kTagSVGM)) {
                 record.name = "SVGM";
                 m_doc.m_svgm = Load<CSVGMSection>(record);
-            } else if (tag == kTagWKNF) {
+            } else if (SameTag(tag, kTagWKNF)) {
                 record.name = "WKNF";
                 m_doc.m_wknf = Load<CWKNFSection>(record);
-            } else if (tag == kTagDRLS) {
+            } else if (SameTag(tag, kTagDRLS)) {
                 record.name = "DRLS";
                 m_doc.m_drls = Load<CDRLSSection>(record);
                 record.count = m_doc.m_drls->GetEntryCount();
-            } else if (tag == kTagRES) {
+            } else if (SameTag(tag, kTagRES)) {
                 record.name = "RES";
                 m_doc.m_resList.push_back(Load<CRESSection>(record));
                 record.count = m_doc.m_resList.back()->GetRowCount();
                 record.sessionKind = m_doc.m_resList.back()->GetSessionKind();
-            } else if (tag == kTagLPTB) {
+            } else if (SameTag(tag, kTagLPTB)) {
                 record.name = "LPTB";
                 m_doc.m_lptbList.push_back(Load<CLPTBSection>(record));
             } else {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,12 @@ inline constexpr Tag kTagDRNT{'T', 'N', 'R', 'D'};
 inline constexpr Tag kTagRES{' ', 'S', 'E', 'R'};
 inline constexpr Tag kTagLPTB{'B', 'T', 'P', 'L'};
 inline constexpr Tag kTagLPRO{'O', 'R', 'P', 'L'};
+
+// One 32-bit comparison: the loader compares every top-level tag with up to five of these, and
+// std::array's operator== ends up in a call to memcmp.
+constexpr bool SameTag(const Tag& a, const Tag& b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 // The tag as printable text: letters, digits and spaces as they are, other bytes as \xHH.
 std::string DescribeTag(const Tag& tag);
