@@ -81,6 +81,13 @@ TEST_F(EditCommand, ReversingTheTopEightByOrderOrByDrops) {
     const ToolResult r2 = Run(args);
     EXPECT_EQ(r2.exitCode, 0);
     EXPECT_EQ(Lines(r2.out), GridLines(expected));
+
+    // Or each of positions 2 to 8 in turn goes to the front.
+    const auto toFront = Write("front.svg", GameOf(10));
+    args = {"edit", toFront.string()};
+    for (int source = 2; source <= 8; ++source)
+        args.insert(args.end(), {"--drop", std::to_string(source) + ":1"});
+    EXPECT_EQ(Lines(Run(args).out), GridLines(expected));
 }
 
 // What the editor's Randomize does to the grid 0 to n - 1 after srand(seed).
