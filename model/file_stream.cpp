@@ -1,4 +1,4 @@
-// File storage. The only platform-specific lines of the model live here, each with a fallback.
+// File storage. Platform-specific lines of the model live here and in large_block.cpp, each with a fallback.
 #include "file_stream.h"
 
 #include "exceptions.h"
