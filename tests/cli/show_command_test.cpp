@@ -1,6 +1,9 @@
 // `kelvane-grid show`: the list lines on stdout, or Open...'s messages on stderr.
 #include "tool_test.h"
 
+#include <cstdlib>
+#include <sys/wait.h>
+
 namespace {
 
 class ShowCommand : public ToolTest {};
@@ -60,6 +63,20 @@ TEST_F(ShowCommand, TheExampleFileOpensWithTwentyTwoDrivers) {
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines[0], " 1 - Bram Kuipers (88)");
     EXPECT_EQ(lines[22], "--- end of list ---");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShowOutput, OutputThatCannotBeWrittenIsAFailure) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    const std::string command = std::string("'") + KELVANE_GRID_PATH + "' show '" + KELVANE_EXAMPLE_PATH +
+                                "' > /dev/full 2> /dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 } // namespace
