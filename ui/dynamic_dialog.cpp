@@ -8,6 +8,10 @@
 
 namespace {
 
+// How long after the first show the frame is waited for: 40 times 50 ms.
+constexpr int kFrameWatchPeriodMs = 50;
+constexpr int kFrameWatchTicks = 40;
+
 // Without an organisation the settings have no home; nothing is then read or written.
 bool HasSettingsKey() {
     return !QCoreApplication::organizationName().isEmpty();
@@ -17,7 +21,14 @@ bool HasSettingsKey() {
 
 CDynamicDialog::CDynamicDialog(int templateId, QWidget* parent, unsigned freedom, unsigned options)
     : QDialog(parent), m_section(templateId != 0 ? PlacementSection(templateId) : QString()),
-      m_layout(*this, freedom, options) {}
+      m_layout(*this, freedom, options) {
+    m_frameWatch.setInterval(kFrameWatchPeriodMs);
+    connect(&m_frameWatch, &QTimer::timeout, this, [this] {
+        CorrectRestoredFrame();
+        if (!m_frameUnknownAtRestore || ++m_frameWatchTicks >= kFrameWatchTicks)
+            m_frameWatch.stop();
+    });
+}
 
 CDynamicDialog::~CDynamicDialog() {
     StoreWindowPlacement();
@@ -53,11 +64,40 @@ void CDynamicDialog::RestoreWindowPlacement() {
         stored = ReadPlacement(profile, m_section, CapturePlacement(*this).rect);
     }
     if (stored) {
-        ApplyPlacement(*this, *stored);
+        m_restoredOuter = ApplyPlacement(*this, *stored);
+        m_frameUnknownAtRestore =
+            FrameSize(*this).isNull() && !windowFlags().testFlag(Qt::FramelessWindowHint);
         return;
     }
     CentreWindow(*this);
     EnlargeWindow(*this, kFirstStartEnlargement);
+}
+
+void CDynamicDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    CorrectRestoredFrame();
+}
+
+void CDynamicDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CorrectRestoredFrame();
+    // The window manager reports the frame some time after mapping, with no event to the widget.
+    if (m_frameUnknownAtRestore && !m_frameWatch.isActive())
+        m_frameWatch.start();
+}
+
+void CDynamicDialog::CorrectRestoredFrame() {
+    if (!m_frameUnknownAtRestore || !isVisible() || m_ended)
+        return;
+    if (isMinimized() || isMaximized()) {
+        m_frameUnknownAtRestore = false;
+        return;
+    }
+    if (FrameSize(*this).isNull())
+        return;
+    // Once only: without this the window would grow by its frame at every start.
+    m_frameUnknownAtRestore = false;
+    MoveOuter(*this, m_restoredOuter);
 }
 
 void CDynamicDialog::StoreWindowPlacement() {

@@ -30,13 +30,6 @@ EdgeRect NormalOuterRect(const QWidget& window) {
             normal.top() + normal.height() + (frame.bottom() - client.bottom())};
 }
 
-// Places the window's frame at the rectangle; the client gets the rest after the frame.
-void MoveOuter(QWidget& window, const EdgeRect& r) {
-    const QSize frame = FrameSize(window);
-    window.resize(r.right - r.left - frame.width(), r.bottom - r.top - frame.height());
-    window.move(r.left, r.top);
-}
-
 bool OnAnyScreen(const EdgeRect& r) {
     const QRect rect = ToQRect(r);
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -131,7 +124,13 @@ WindowPlacementValues CapturePlacement(const QWidget& window) {
     return values;
 }
 
-void ApplyPlacement(QWidget& window, const WindowPlacementValues& values) {
+void MoveOuter(QWidget& window, const EdgeRect& r) {
+    const QSize frame = FrameSize(window);
+    window.resize(r.right - r.left - frame.width(), r.bottom - r.top - frame.height());
+    window.move(r.left, r.top);
+}
+
+EdgeRect ApplyPlacement(QWidget& window, const WindowPlacementValues& values) {
     EdgeRect rect = values.rect;
     if (!OnAnyScreen(rect)) {
         const QRect area = PrimaryWorkArea();
@@ -147,6 +146,7 @@ void ApplyPlacement(QWidget& window, const WindowPlacementValues& values) {
         window.show();
     else if (values.visibility == 0)
         window.hide();
+    return rect;
 }
 
 void CentreWindow(QWidget& window) {

@@ -55,8 +55,10 @@ std::optional<WindowPlacementValues> ReadPlacement(IProfile& profile, const QStr
 WindowPlacementValues CapturePlacement(const QWidget& window);
 // Moves and sizes the window to the stored rectangle, then applies the state and the visibility.
 // A rectangle that lies wholly outside every screen keeps its size but is centred on the primary
-// screen, so the window cannot come back where nobody can see it.
-void ApplyPlacement(QWidget& window, const WindowPlacementValues& values);
+// screen, so the window cannot come back where nobody can see it. Returns the rectangle applied.
+EdgeRect ApplyPlacement(QWidget& window, const WindowPlacementValues& values);
+// Moves and sizes the window so that its frame covers the rectangle.
+void MoveOuter(QWidget& window, const EdgeRect& rect);
 // Centres the window over the primary screen's work area, as the first start does.
 void CentreWindow(QWidget& window);
 // Grows the window's normal rectangle by `percent` of its outer size, the odd pixel going to the

@@ -30,10 +30,7 @@ struct DialogTemplate {
     std::span<const DialogControl> controls; // template order, which is also the tab order
 };
 
-// Style bits the Qt dialogs look at.
-inline constexpr unsigned kStyleThickFrame = 0x00040000; // resizable frame
-inline constexpr unsigned kStyleSysMenu = 0x00080000;
-inline constexpr unsigned kStyleTabStop = 0x00010000;
+// The style bit the Qt dialogs look at: a push button that is the dialog's default one.
 inline constexpr unsigned kButtonDefPushButton = 0x00000001;
 
 // The templates of this program, IDD_EDITOR_DIALOG and IDD_ABOUTBOX.
