@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests or the editor need, but only those missing.
-# Usage: scripts/install-deps.sh [build|test|run]   (default: test)
+# Usage: scripts/install-deps.sh [build|test|run|bench]   (default: test)
 set -euo pipefail
 
 purpose=${1:-test}
@@ -10,7 +10,8 @@ case "$purpose" in
     run) packages+=(xvfb xauth) ;;
     test) packages+=(clang libclang-rt-14-dev libbenchmark-dev xvfb xauth clang-tidy
                      dpkg-dev desktop-file-utils file) ;;
-    *) echo "usage: $0 [build|test|run]" >&2; exit 2 ;;
+    bench) packages+=(libbenchmark-dev hyperfine time) ;;
+    *) echo "usage: $0 [build|test|run|bench]" >&2; exit 2 ;;
 esac
 
 missing=()
