@@ -122,11 +122,12 @@ void CDragListBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CDragListBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (!IsDragging() || event->button() != Qt::LeftButton) {
-        if (!IsDragging())
-            QListWidget::mouseReleaseEvent(event);
+    if (!IsDragging()) {
+        QListWidget::mouseReleaseEvent(event);
         return;
     }
+    if (event->button() != Qt::LeftButton)
+        return;
     const int source = m_dragSource;
     m_lastGlobalPos = event->globalPosition().toPoint();
     EndDrag();

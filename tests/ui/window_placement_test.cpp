@@ -198,6 +198,51 @@ private slots:
         QVERIFY((Outer(*dialog) == EdgeRect{-100, -40, 450, 380}));
     }
 
+    void storedStateAndVisibilityAreApplied_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("visibility");
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("normal, hidden") << -1 << 0 << false << false << false;
+        QTest::newRow("normal, shown") << -1 << 1 << false << false << true;
+        QTest::newRow("maximised") << 1 << 0 << true << false << false;
+        QTest::newRow("minimised") << 0 << 0 << false << true << false;
+        QTest::newRow("unknown visibility changes nothing") << 5 << 7 << false << false << false;
+    }
+
+    void storedStateAndVisibilityAreApplied() {
+        QFETCH(int, state);
+        QFETCH(int, visibility);
+        QFETCH(bool, maximized);
+        QFETCH(bool, minimized);
+        QFETCH(bool, visible);
+        Store({1, 20, 620, 20, 520, visibility, state});
+        FakePrompts* prompts = nullptr;
+        auto dialog = MakeDialog(prompts);
+        QCOMPARE(dialog->isMaximized(), maximized);
+        QCOMPARE(dialog->isMinimized(), minimized);
+        QCOMPARE(dialog->isVisible(), visible);
+    }
+
+    // A maximised window stores its normal rectangle and State 1.
+    void aMaximisedCloseStoresTheNormalRectangle() {
+        FakePrompts* prompts = nullptr;
+        auto dialog = MakeShownDialog(prompts);
+        dialog->move(60, 50);
+        QCoreApplication::processEvents();
+        const EdgeRect normal = Outer(*dialog);
+        dialog->showMaximized();
+        QTRY_VERIFY(dialog->isMaximized());
+        QTRY_VERIFY(dialog->width() > normal.right - normal.left);
+        dialog->done(IDCANCEL);
+        QCOMPARE(Read("State"), 1);
+        QCOMPARE(Read("Left"), normal.left);
+        QCOMPARE(Read("Right"), normal.right);
+        QCOMPARE(Read("Top"), normal.top);
+        QCOMPARE(Read("Bottom"), normal.bottom);
+    }
+
     // A value written as an unsigned 32-bit number reads back with its sign.
     void unsignedValuesReadBackAsTwosComplement() {
         QSettings settings;
