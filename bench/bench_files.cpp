@@ -138,9 +138,17 @@ BenchFile WriteManySectionsSave(const std::filesystem::path& folder, std::uint64
     return file;
 }
 
+BenchFile WriteGridOnlySave(const std::filesystem::path& folder) {
+    BenchFile file{"grid-only", folder / "grid-only.svg", 0};
+    FileWriter out(file.path);
+    PutGridSections(out);
+    file.size = out.Finish();
+    return file;
+}
+
 std::vector<BenchFile> WriteAllBenchFiles(const std::filesystem::path& folder, bool large) {
     std::filesystem::create_directories(folder);
-    std::vector<BenchFile> files{WriteRealisticSave(folder)};
+    std::vector<BenchFile> files{WriteGridOnlySave(folder), WriteRealisticSave(folder)};
     for (std::uint64_t mib : {1, 16, 256})
         if (large || mib < 256)
             files.push_back(WriteOpaqueSave(folder, mib << 20));

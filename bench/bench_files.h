@@ -26,7 +26,10 @@ BenchFile WriteOpaqueSave(const std::filesystem::path& folder, std::uint64_t byt
 // small SVGM, an LPTB of length 0 and a RES without rows.
 BenchFile WriteManySectionsSave(const std::filesystem::path& folder, std::uint64_t sections);
 
-// Every file the benchmarks use: realistic, opaque at 1, 16 and 256 MiB, sections at 10k,
+// Only the driver list and the qualifying session: what every run pays whatever the file's size.
+BenchFile WriteGridOnlySave(const std::filesystem::path& folder);
+
+// Every file the benchmarks use: grid-only, realistic, opaque at 1, 16 and 256 MiB, sections at 10k,
 // 100k and 1M. `large` false leaves out the two biggest, for a quick run.
 std::vector<BenchFile> WriteAllBenchFiles(const std::filesystem::path& folder, bool large = true);
 

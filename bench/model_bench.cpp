@@ -15,6 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -141,6 +144,27 @@ void SafeSave(benchmark::State& state, const bench::BenchFile& file, const fs::p
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(out)));
 }
 
+// What `kelvane-grid edit FILE --output OUT` does to the document: load, derive, save, destroy.
+void Edit(benchmark::State& state, const bench::BenchFile& file, const fs::path& out) {
+    SilentSink messages;
+    for (auto _ : state) {
+        CSaveGame doc(messages);
+        if (!doc.Load(file.path) || !doc.Save(out))
+            state.SkipWithError("edit failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size));
+}
+
+// A process that edits one file meets only fresh memory. By default glibc keeps freed blocks of
+// up to 32 MiB for reuse, which would let every iteration after the first skip the page faults;
+// fixed thresholds hand freed memory back, so each iteration pays them as a real run does.
+void FreshMemoryEveryIteration() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
+}
+
 void RegisterAll(const std::vector<bench::BenchFile>& files, const fs::path& folder) {
     const fs::path out = folder / "out.svg";
     for (const auto& file : files) {
@@ -158,7 +182,11 @@ void RegisterAll(const std::vector<bench::BenchFile>& files, const fs::path& fol
         benchmark::RegisterBenchmark(("StoreToFile" + n).c_str(), StoreToFile, file, out)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("SafeSave" + n).c_str(), SafeSave, file, out)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("Edit" + n).c_str(), Edit, file, out)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
 }
 
@@ -172,6 +200,7 @@ int main(int argc, char** argv) {
     const char* quick = std::getenv("KELVANE_BENCH_QUICK");
     const fs::path folder = fs::temp_directory_path() / ("kelvane-bench-" + std::to_string(::getpid()));
     int status = 0;
+    FreshMemoryEveryIteration();
     try {
         RegisterAll(bench::WriteAllBenchFiles(folder, !(quick && *quick == '1')), folder);
         benchmark::RunSpecifiedBenchmarks();
