@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up to first paint, as whole processes on Qt's offscreen platform: the real editor
-# (startup_editor: CEditorApp running CEditorDlg) against a bare Qt dialog (startup_bare).
+# (startup_editor: CEditorApp running CEditorDlg) against a bare Qt dialog (startup_bare), and
+# against the same dialog holding one button (its text makes Qt load its fonts).
 # Both quit as soon as their first paint has been handled. Prints the ratio of the medians.
 #
 # Usage: bench/compare_startup.sh [BUILD_DIR]      (BUILD_DIR defaults to build/bench; the UI must be on)
@@ -23,8 +24,10 @@ export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tm
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 hyperfine -N --style none --warmup "${WARMUP:-5}" --runs "${RUNS:-40}" --export-csv "$tmp/startup.csv" \
-    "$bare" "$editor" >/dev/null 2>&1
-# CSV columns: command, mean, stddev, median, ...; row 2 is the bare dialog, row 3 the editor.
-awk -F, 'NR == 2 { bare = $4 } NR == 3 { editor = $4 } END {
-    printf "start-up to first paint: editor/bare %.2f (editor %.1f ms, bare Qt dialog %.1f ms, medians); goal <= 1.3\n",
-           editor / bare, editor * 1000, bare * 1000 }' "$tmp/startup.csv"
+    "$bare" "$bare --button" "$editor" >/dev/null 2>&1
+# CSV columns: command, mean, stddev, median, ...; rows 2 to 4 in the order given above.
+awk -F, 'NR == 2 { bare = $4 } NR == 3 { button = $4 } NR == 4 { editor = $4 } END {
+    printf "start-up to first paint: editor/bare %.2f (goal <= 1.3); editor %.1f ms, bare Qt dialog %.1f ms (medians)\n",
+           editor / bare, editor * 1000, bare * 1000
+    printf "  against a bare dialog with one OK button, whose paint also starts the fonts: %.2f (%.1f ms)\n",
+           editor / button, button * 1000 }' "$tmp/startup.csv"

@@ -6,16 +6,19 @@
 #include <QEvent>
 #include <QObject>
 
+#include <cstdlib>
+
 namespace {
 
-// Ends every event loop, the modal dialog's included, once the first paint has been handled.
+// Ends the process once the first paint has been handled: what follows (closing the dialog,
+// saving its placement, tearing Qt down) is no part of start-up, so neither program does it.
 class QuitAtFirstPaint : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
