@@ -46,7 +46,11 @@ std::string TemporaryName(const fs::path& target) {
     static const unsigned seed = std::random_device{}();
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".~%08x%04x.tmp", seed, counter++ & 0xFFFFu);
-    return "." + target.filename().string() + suffix;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + string.
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += suffix;
+    return name;
 }
 
 // Creates a new temporary file beside the target; never opens one that exists already.
@@ -67,7 +71,9 @@ FileHandle CreateTemporary(const fs::path& target, fs::path& temporary) {
 
 bool IsTemporaryFileFor(const fs::path& candidate, const fs::path& target) {
     const std::string name = candidate.filename().string();
-    const std::string prefix = "." + target.filename().string() + ".~";
+    std::string prefix(1, '.');
+    prefix += target.filename().string();
+    prefix += ".~";
     return name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
            name.compare(name.size() - 4, 4, ".tmp") == 0;
 }
