@@ -20,8 +20,9 @@ struct ByteBufferRelease {
 
 class ByteBuffer {
 public:
-    // From this size on a payload is mapped for big pages (see large_block.h).
-    static constexpr std::size_t kLargeSize = std::size_t{2} << 20;
+    // From this size on a payload gets a mapping of its own, faulted in with one call and backed
+    // by big pages where it spans whole 2 MiB ranges (see large_block.h); smaller ones use the heap.
+    static constexpr std::size_t kLargeSize = std::size_t{256} << 10;
 
     ByteBuffer() = default;
     explicit ByteBuffer(std::size_t size) : m_size(size) {
