@@ -112,6 +112,8 @@ void SaveToMemory(benchmark::State& state, const bench::BenchFile& file) {
     SilentSink messages;
     const auto doc = LoadOrThrow(file, messages);
     ReusedMemorySink sink;
+    sink.Reuse(static_cast<std::size_t>(file.size));
+    doc->Store(sink); // touches the storage once, so no iteration pays its first faults
     for (auto _ : state) {
         sink.Reuse(static_cast<std::size_t>(file.size));
         doc->Store(sink);
