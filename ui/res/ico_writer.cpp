@@ -121,6 +121,7 @@ std::vector<Rgba> PaletteFor(int bitsPerPixel) {
 
 std::vector<std::uint8_t> EncodeIco(const std::vector<IcoImage>& images) {
     std::vector<Bytes> encoded;
+    encoded.reserve(images.size());
     for (const IcoImage& image : images)
         encoded.push_back(EncodeImage(image));
     Bytes out;

@@ -76,7 +76,7 @@ Rgba Pixel(int size, int x, int y, bool shaded) {
 IconPicture DrawIcon(int size, bool shaded) {
     IconPicture picture;
     picture.size = size;
-    picture.pixels.reserve(static_cast<std::size_t>(size * size));
+    picture.pixels.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x)
             picture.pixels.push_back(Pixel(size, x, y, shaded));

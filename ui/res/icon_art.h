@@ -13,7 +13,9 @@ struct Rgba {
 struct IconPicture {
     int size = 0;
     std::vector<Rgba> pixels; // size * size
-    Rgba At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size + x)]; }
+    Rgba At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)];
+    }
 };
 
 // Draws the icon at size x size pixels. Every pixel is either fully opaque or fully transparent,
