@@ -22,7 +22,8 @@ class ByteBuffer {
 public:
     // From this size on a payload gets a mapping of its own, faulted in with one call and backed
     // by big pages where it spans whole 2 MiB ranges (see large_block.h); smaller ones use the heap.
-    static constexpr std::size_t kLargeSize = std::size_t{256} << 10;
+    // 128 KiB is where glibc's malloc would map a block by itself too, a fault per page.
+    static constexpr std::size_t kLargeSize = std::size_t{128} << 10;
 
     ByteBuffer() = default;
     explicit ByteBuffer(std::size_t size) : m_size(size) {
