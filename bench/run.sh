@@ -20,33 +20,45 @@ cmake --build "$build"
 echo "== In-process benchmarks (Google Benchmark) =="
 csv=$(mktemp "${TMPDIR:-/tmp}/kelvane-bench.XXXXXX.csv")
 trap 'rm -f "$csv"' EXIT
-"$build/bench/model_bench" --benchmark_out="$csv" --benchmark_out_format=csv
+"$build/bench/model_bench"
 
-# Linear cost from the Edit rows: the grid-only file's time is the fixed part of every edit
-# (mostly the flushes to disk); what is left per MiB should not depend on the file's size.
+# Linear cost from the Edit rows: the grid-only file's time is the fixed part of every edit;
+# what is left per MiB should not depend on the file's size. Real time includes waiting for the
+# flushes to disk, CPU time is the program's own work.
 echo
-echo "linear cost of an edit in-process: (time - grid-only time) / (size - grid-only size); goal: spread <= 20 %"
+echo "linear cost of an edit in-process, medians of 7 repetitions:"
+echo "(time - grid-only time) / (size - grid-only size); goal: spread <= 20 %"
+"$build/bench/model_bench" --benchmark_filter='^Edit/' --benchmark_repetitions=7 \
+    --benchmark_report_aggregates_only=true --benchmark_out="$csv" --benchmark_out_format=csv >/dev/null
 awk -F, '
-    /^"Edit\// {
-        split($1, part, "/"); name = part[2]; sub(/"$/, "", name)
-        ms[name] = $3; mib[name] = $3 / 1000 * $6 / 1048576 # real time (ms) x bytes per second
+    /^"Edit\/.*_median"/ {
+        split($1, part, "/"); name = part[2]
+        real[name] = $3; cpu[name] = $4; mib[name] = $3 / 1000 * $6 / 1048576 # ms x bytes per second
     }
-    function spread(kind, a, b, c,    i, n, lo, hi, v, names) {
-        split(a " " b " " c, names, " "); lo = 0; hi = 0
+    function perMiB(t, n) { return (t[n] - t["grid-only"]) / (mib[n] - mib["grid-only"]) }
+    function report(kind, label, t, names,    i, v, lo, hi) {
         for (i = 1; i <= 3; i++) {
-            n = names[i]
-            v = (ms[n] - ms["grid-only"]) / (mib[n] - mib["grid-only"])
-            printf "  %-14s %9.3f ms  %7.2f ms/MiB\n", n, ms[n], v
+            v = perMiB(t, names[i])
             if (i == 1 || v < lo) lo = v
             if (i == 1 || v > hi) hi = v
         }
-        if (lo > 0) printf "  %s: spread %.0f %% (max/min - 1)\n", kind, (hi / lo - 1) * 100
-        else printf "  %s: spread not measurable (a net time at or below zero)\n", kind
+        if (lo > 0) printf "  %s, %s: spread %.0f %% (max/min - 1)\n", kind, label, (hi / lo - 1) * 100
+        else printf "  %s, %s: spread not measurable (a net time at or below zero)\n", kind, label
+    }
+    function table(kind, a, b, c,    names, i, n) {
+        split(a " " b " " c, names, " ")
+        for (i = 1; i <= 3; i++) {
+            n = names[i]
+            printf "  %-14s real %9.3f ms %7.2f ms/MiB   CPU %9.3f ms %7.2f ms/MiB\n", n, real[n],
+                   perMiB(real, n), cpu[n], perMiB(cpu, n)
+        }
+        report(kind, "real time", real, names)
+        report(kind, "CPU time", cpu, names)
     }
     END {
-        spread("opaque", "opaque-1MiB", "opaque-16MiB", "opaque-256MiB")
-        spread("sections", "sections-10k", "sections-100k", "sections-1M")
-        printf "  fixed cost (grid-only): %.3f ms\n", ms["grid-only"]
+        table("opaque", "opaque-1MiB", "opaque-16MiB", "opaque-256MiB")
+        table("sections", "sections-10k", "sections-100k", "sections-1M")
+        printf "  fixed cost (grid-only): real %.3f ms, CPU %.3f ms\n", real["grid-only"], cpu["grid-only"]
     }' "$csv"
 
 echo
