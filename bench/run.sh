@@ -29,7 +29,7 @@ echo
 echo "linear cost of an edit in-process, medians of 7 repetitions:"
 echo "(time - grid-only time) / (size - grid-only size); goal: spread <= 20 %"
 "$build/bench/model_bench" --benchmark_filter='^Edit/' --benchmark_repetitions=7 \
-    --benchmark_report_aggregates_only=true --benchmark_out="$csv" --benchmark_out_format=csv >/dev/null
+    --benchmark_report_aggregates_only=true --benchmark_out="$csv" --benchmark_out_format=csv >/dev/null 2>&1
 awk -F, '
     /^"Edit\/.*_median"/ {
         split($1, part, "/"); name = part[2]
