@@ -19,9 +19,9 @@
 #include <malloc.h>
 #endif
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -200,7 +200,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     const char* quick = std::getenv("KELVANE_BENCH_QUICK");
-    const fs::path folder = fs::temp_directory_path() / ("kelvane-bench-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("kelvane-bench-" + std::to_string(std::random_device{}()));
     int status = 0;
     FreshMemoryEveryIteration();
     try {
