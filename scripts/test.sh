@@ -21,6 +21,11 @@ cmake --preset asan-ubsan -DKELVANE_WERROR=ON
 cmake --build --preset asan-ubsan -j "$jobs"
 ctest --preset asan-ubsan -j "$jobs"
 
+# clang-tidy reads the release build's compile commands; it runs beside the fuzzer, which
+# keeps only one core busy.
+scripts/tidy.sh build/release >build/tidy.log 2>&1 &
+tidy=$!
+
 # Two minutes of fuzzing from the generated seeds; any crash, leak, hang or huge allocation
 # fails the run and leaves the input in build/fuzz/.
 cmake --preset fuzz -DKELVANE_WERROR=ON
@@ -29,5 +34,9 @@ build/fuzz/fuzz/load_fuzzer -dict=build/fuzz/fuzz/tags.dict -max_total_time=120 
     -malloc_limit_mb=256 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
     build/fuzz/fuzz/corpus build/fuzz/fuzz/seeds
 
-scripts/tidy.sh build/release
+tidy_status=0
+wait "$tidy" || tidy_status=$?
+cat build/tidy.log
+[ "$tidy_status" -eq 0 ]
+
 scripts/check-package.sh
