@@ -89,8 +89,8 @@ void GridDerivation(benchmark::State& state, const bench::BenchFile& file) {
     for (auto _ : state) {
         std::size_t rows = 0;
         for (const auto& session : doc->GetRESList())
-            if (session->IsQualifying())
-                rows += BuildQualifyingList(*session).size();
+            if (session.IsQualifying()) // ordering only reads the rows; the pointers it returns are unused
+                rows += BuildQualifyingList(const_cast<CRESSection&>(session)).size();
         for (std::int32_t id : doc->GetGridOrder())
             benchmark::DoNotOptimize(doc->GetDriver(id));
         benchmark::DoNotOptimize(rows);

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-class CLPTBSection : public CObject {
+class CLPTBSection final : public CObject {
 public:
     void Serialize(CArchive& ar) override;
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-class CRESSection : public CObject {
+class CRESSection final : public CObject {
 public:
     static constexpr int kTrailerSize = 26;
 

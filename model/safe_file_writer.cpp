@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::size_t kWriteBufferSize = std::size_t{64} << 10;
+
 std::string FailureText(const fs::path& path, const char* action, int error) {
     return "cannot " + std::string(action) + " " + path.string() + ": " +
            std::generic_category().message(error);
@@ -88,6 +90,9 @@ void ReplaceFileSafely(const fs::path& target, SaveTarget rule, const std::funct
     fs::path temporary;
     FileHandle file = CreateTemporary(real, temporary);
     try {
+        // The archive hands over 4 KiB at a time; gathering them into bigger writes halves
+        // the cost of writing a file of many small sections.
+        std::setvbuf(file.Get(), nullptr, _IOFBF, kWriteBufferSize);
         FileSink fileSink(file.Get());
         if (wrap) {
             const auto wrapped = wrap(fileSink);

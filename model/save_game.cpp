@@ -74,12 +74,12 @@ private:
                 record.count = m_doc.m_drls->GetEntryCount();
             } else if (SameTag(tag, kTagRES)) {
                 record.name = "RES";
-                m_doc.m_resList.push_back(Load<CRESSection>(record));
-                record.count = m_doc.m_resList.back()->GetRowCount();
-                record.sessionKind = m_doc.m_resList.back()->GetSessionKind();
+                const CRESSection& session = LoadInto(m_doc.m_resList, record);
+                record.count = session.GetRowCount();
+                record.sessionKind = session.GetSessionKind();
             } else if (SameTag(tag, kTagLPTB)) {
                 record.name = "LPTB";
-                m_doc.m_lptbList.push_back(Load<CLPTBSection>(record));
+                LoadInto(m_doc.m_lptbList, record);
             } else {
                 m_doc.m_messages.ShowMessage(kUnsupportedFileType);
                 m_doc.Fail(LoadFailure::unsupportedTag, "unsupported tag \"" + DescribeTag(tag) + "\"",
@@ -108,6 +108,19 @@ private:
         auto section = std::make_unique<Section>();
         section->Serialize(m_archive);
         record.length = section->GetLength();
+        return section;
+    }
+
+    // Reads a section in place at the end of its list; a section that fails to load is removed.
+    template <class Section> const Section& LoadInto(std::deque<Section>& list, SectionRecord& record) {
+        Section& section = list.emplace_back();
+        try {
+            section.Serialize(m_archive);
+        } catch (...) {
+            list.pop_back();
+            throw;
+        }
+        record.length = section.GetLength();
         return section;
     }
 
@@ -152,15 +165,15 @@ bool CSaveGame::Load(ByteSource& source) {
 
 bool CSaveGame::DeriveGrid() {
     m_qualifyingListCount = 0;
-    for (const auto& session : m_resList) {
-        if (!session->IsQualifying())
+    for (CRESSection& session : m_resList) {
+        if (!session.IsQualifying())
             continue;
         if (m_qualifyingListCount == kMaxQualifyingLists) {
             m_messages.ShowMessage(kTooManyQualifying);
             Fail(LoadFailure::tooManyQualifying, "more than four qualifying sessions");
             break;
         }
-        m_qualifyingLists[m_qualifyingListCount++] = BuildQualifyingList(*session);
+        m_qualifyingLists[m_qualifyingListCount++] = BuildQualifyingList(session);
     }
     if (m_failure.kind == LoadFailure::none) {
         const auto used = std::span(m_qualifyingLists).first(m_qualifyingListCount);
@@ -224,10 +237,10 @@ void CSaveGame::Store(ByteSink& sink) {
         m_wknf->Serialize(ar);
     if (m_drls)
         m_drls->Serialize(ar);
-    for (const auto& session : m_resList)
-        session->Serialize(ar);
-    for (const auto& table : m_lptbList)
-        table->Serialize(ar);
+    for (CRESSection& session : m_resList)
+        session.Serialize(ar);
+    for (CLPTBSection& table : m_lptbList)
+        table.Serialize(ar);
     ar.Close();
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -77,8 +78,8 @@ public:
     const CSVGMSection* GetSVGM() const { return m_svgm.get(); }
     const CWKNFSection* GetWKNF() const { return m_wknf.get(); }
     const CDRLSSection* GetDRLS() const { return m_drls.get(); }
-    const std::vector<std::unique_ptr<CRESSection>>& GetRESList() const { return m_resList; }
-    const std::vector<std::unique_ptr<CLPTBSection>>& GetLPTBList() const { return m_lptbList; }
+    const std::deque<CRESSection>& GetRESList() const { return m_resList; }
+    const std::deque<CLPTBSection>& GetLPTBList() const { return m_lptbList; }
     int GetQualifyingListCount() const { return m_qualifyingListCount; }
     const std::vector<CRESEntry*>& GetQualifyingList(int i) const { return m_qualifyingLists[i]; }
 
@@ -97,8 +98,10 @@ private:
     std::unique_ptr<CSVGMSection> m_svgm;
     std::unique_ptr<CWKNFSection> m_wknf;
     std::unique_ptr<CDRLSSection> m_drls;
-    std::vector<std::unique_ptr<CRESSection>> m_resList;
-    std::vector<std::unique_ptr<CLPTBSection>> m_lptbList;
+    // Held in place, a block of them per allocation: a file may hold a million small sections,
+    // and one allocation each would cost more than reading them.
+    std::deque<CRESSection> m_resList;
+    std::deque<CLPTBSection> m_lptbList;
     std::array<std::vector<CRESEntry*>, kMaxQualifyingLists> m_qualifyingLists;
     std::array<const CDRNTSection*, kDriverTableSize> m_driverTable{};
     std::array<std::int32_t, kGridCapacity> m_gridOrder{};

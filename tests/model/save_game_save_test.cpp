@@ -62,14 +62,14 @@ TEST(Store, GridGoesIntoEveryQualifyingListButNotOtherSessions) {
     const auto& sessions = back->GetRESList();
     for (std::size_t s = 0; s < 2; ++s)
         for (std::size_t k = 0; k < 3; ++k) {
-            const auto& row = sessions[s]->GetRow(k).GetBytes();
+            const auto& row = sessions[s].GetRow(k).GetBytes();
             const std::uint8_t id = std::vector<std::uint8_t>{5, 2, 9}[k];
             EXPECT_EQ(row[9], id);
             EXPECT_EQ(row[8], id + 1);
         }
     // The race session is not touched: its rows still carry 0, 1, 2.
     for (std::size_t k = 0; k < 3; ++k)
-        EXPECT_EQ(sessions[2]->GetRow(k).GetDriverId(), static_cast<int>(k));
+        EXPECT_EQ(sessions[2].GetRow(k).GetDriverId(), static_cast<int>(k));
     EXPECT_EQ(std::vector<int>(back->GetGridOrder().begin(), back->GetGridOrder().end()),
               (std::vector<int>{5, 2, 9}));
 }
@@ -81,7 +81,7 @@ TEST(Store, RowsPastTheGridSizeInLaterListsStayAsRead) {
     SetGrid(*doc, {7, 6});
     const Bytes out = StoreToMemory(*doc);
     auto back = LoadOrDie(out, capture);
-    const CRESSection& later = *back->GetRESList()[1];
+    const CRESSection& later = back->GetRESList()[1];
     EXPECT_EQ(later.GetRow(0).GetDriverId(), 7);
     EXPECT_EQ(later.GetRow(1).GetDriverId(), 6);
     EXPECT_EQ(later.GetRow(2).GetDriverId(), 2);
