@@ -1,13 +1,12 @@
-// Reads the generated .ico bytes with Qt's icon image reader.
+// The application icon: the images of its icon file, and the window icon drawn from the same art.
 #include "app_icon.h"
 
 #include "app_icon_data.h"
+#include "icon_art.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPixmap>
-
-#include <map>
 
 QList<QImage> AppIconImages() {
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(kAppIconIco),
@@ -26,35 +25,22 @@ QList<QImage> AppIconImages() {
     return images;
 }
 
-namespace {
-
-// Qt's icon reader leaves the transparency mask of 24-bit images unread; every image of a size
-// shares one mask, so the shallowest image's transparency is the deepest one's too.
-QImage WithMaskOf(const QImage& deep, const QImage& shallow) {
-    QImage result = deep.convertToFormat(QImage::Format_ARGB32);
-    const QImage mask = shallow.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < result.height() && y < mask.height(); ++y) {
-        for (int x = 0; x < result.width() && x < mask.width(); ++x) {
-            if (qAlpha(mask.pixel(x, y)) == 0)
-                result.setPixel(x, y, 0);
-        }
-    }
-    return result;
-}
-
-} // namespace
-
 QIcon LoadAppIcon() {
-    // Images of one size come shallowest first: the first keeps the mask, the last is the deepest.
-    std::map<int, std::pair<QImage, QImage>> bySize;
-    for (const QImage& image : AppIconImages()) {
-        auto& [shallow, deep] = bySize[image.width()];
-        if (shallow.isNull())
-            shallow = image;
-        deep = image;
-    }
+    // Drawn from the artwork the icon file is made of rather than read back from it: decoding
+    // through Qt's image plugins took a third of the editor's start-up. The 24-bit image of each
+    // size is what a window shows, and its transparent pixels are the icon's mask.
     QIcon icon;
-    for (const auto& [size, images] : bySize)
-        icon.addPixmap(QPixmap::fromImage(WithMaskOf(images.second, images.first)));
+    for (const int size : kAppIconSizes) {
+        const IconPicture picture = DrawIcon(size, true);
+        QImage image(size, size, QImage::Format_ARGB32);
+        for (int y = 0; y < size; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < size; ++x) {
+                const Rgba p = picture.At(x, y);
+                line[x] = p.a == 0 ? 0 : qRgba(p.r, p.g, p.b, p.a);
+            }
+        }
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }

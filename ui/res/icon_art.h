@@ -18,6 +18,9 @@ struct IconPicture {
     }
 };
 
+// The sizes of IDR_MAINFRAME, in the order of its icon file.
+inline constexpr int kAppIconSizes[] = {48, 32, 16};
+
 // Draws the icon at size x size pixels. Every pixel is either fully opaque or fully transparent,
 // so the 1-bit mask of the icon format holds the shape exactly. With `shaded` the background
 // gets a vertical gradient (the 24-bit images); without, only the flat colours of the standard

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<IcoImage> MainFrameImages() {
     std::vector<IcoImage> images;
-    for (const int size : {48, 32, 16}) {
+    for (const int size : kAppIconSizes) {
         for (const int bits : {4, 8, 24})
             images.push_back({DrawIcon(size, bits == 24), bits});
     }

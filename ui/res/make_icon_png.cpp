@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_icon_png OUTPUT_FOLDER\n";
         return 2;
     }
-    for (const int size : {16, 32, 48}) {
+    for (const int size : kAppIconSizes) {
         const std::string path = std::string(argv[1]) + "/" + std::to_string(size) + ".png";
         const auto bytes = EncodePng(DrawIcon(size, true));
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

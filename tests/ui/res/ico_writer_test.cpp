@@ -54,11 +54,27 @@ private slots:
         const int sizes[] = {48, 48, 48, 32, 32, 32, 16, 16, 16};
         for (int i = 0; i < 9; ++i)
             QCOMPARE(images[i].size(), QSize(sizes[i], sizes[i]));
+    }
+
+    void theWindowIconShowsTheDeepestImagesOfTheIconFile() {
+        // The window icon is drawn, not read back: it must still be pixel for pixel what the icon
+        // file holds. Qt's reader leaves a 24-bit image's mask unread; the 4-bit one has it.
+        const QList<QImage> images = AppIconImages();
+        QCOMPARE(images.size(), 9);
         const QIcon icon = LoadAppIcon();
-        for (const int size : {16, 32, 48}) {
+        for (int i = 0; i < 3; ++i) {
+            const QImage shallow = images[i * 3].convertToFormat(QImage::Format_ARGB32);
+            const QImage deep = images[i * 3 + 2].convertToFormat(QImage::Format_ARGB32);
+            const int size = deep.width();
             QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-            // The corners are transparent in the window icon too.
-            QCOMPARE(qAlpha(icon.pixmap(size, size).toImage().pixel(0, 0)), 0);
+            const QImage shown = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shown.size(), deep.size());
+            QCOMPARE(qAlpha(shown.pixel(0, 0)), 0); // the corners are transparent
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const QRgb expected = qAlpha(shallow.pixel(x, y)) == 0 ? 0 : (deep.pixel(x, y) | 0xFF000000u);
+                    QCOMPARE(shown.pixel(x, y), expected);
+                }
         }
     }
 
