@@ -14,7 +14,8 @@ struct IconPicture {
     int size = 0;
     std::vector<Rgba> pixels; // size * size
     Rgba At(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)];
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
+                      static_cast<std::size_t>(x)];
     }
 };
 

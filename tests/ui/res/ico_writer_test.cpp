@@ -72,7 +72,8 @@ private slots:
             QCOMPARE(qAlpha(shown.pixel(0, 0)), 0); // the corners are transparent
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x) {
-                    const QRgb expected = qAlpha(shallow.pixel(x, y)) == 0 ? 0 : (deep.pixel(x, y) | 0xFF000000u);
+                    const QRgb expected =
+                        qAlpha(shallow.pixel(x, y)) == 0 ? 0 : (deep.pixel(x, y) | 0xFF000000u);
                     QCOMPARE(shown.pixel(x, y), expected);
                 }
         }
