@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcli11-de
 case "$purpose" in
     build) ;;
     run) packages+=(xvfb xauth) ;;
-    test) packages+=(clang libclang-rt-14-dev libbenchmark-dev xvfb xauth clang-tidy
+    test) packages+=(clang libclang-rt-14-dev libbenchmark-dev xvfb xauth clang-tidy clang-format
                      dpkg-dev desktop-file-utils file) ;;
     bench) packages+=(libbenchmark-dev hyperfine time) ;;
     *) echo "usage: $0 [build|test|run|bench]" >&2; exit 2 ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test (release preset). With CI=true it also
 # treats warnings as errors, repeats the tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, fuzzes the loader, runs clang-tidy and checks the Debian package.
+# UndefinedBehaviorSanitizer, fuzzes the loader, checks the formatting, runs clang-tidy and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +16,8 @@ cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
 [ "${CI:-}" = "true" ] || exit 0
+
+scripts/format.sh --check
 
 cmake --preset asan-ubsan -DKELVANE_WERROR=ON
 cmake --build --preset asan-ubsan -j "$jobs"
