@@ -3,10 +3,10 @@
 // Reversing the grid twice gives the original order back, so every run turns the file from
 // one of two known contents into the other. Whenever it is killed, the file must hold exactly
 // one of them, and a stale temporary file must not stop or spoil the next save.
-#include "child_process.h"
 #include "sample_saves.h"
 #include "save_builder.h"
 #include "scratch_folder.h"
+#include "tool_process.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono;
 using fixtures::Bytes;
 using robustness::ScratchFolder;
-using robustness::ToolExit;
-using robustness::ToolProcess;
 
 constexpr int kRuns = 40;
 constexpr std::size_t kFileSize = 8u << 20;

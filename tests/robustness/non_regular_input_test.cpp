@@ -1,7 +1,7 @@
 // A folder, a FIFO or a device given as the save file fails at once instead of hanging.
-#include "child_process.h"
 #include "save_builder.h"
 #include "scratch_folder.h"
+#include "tool_process.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using robustness::ScratchFolder;
-using robustness::ToolExit;
-using robustness::ToolProcess;
 
 constexpr const char* kCannotOpen = "The save game file could not be opened";
 

@@ -1,4 +1,5 @@
-// Starts kelvane-grid as a child process that a test can wait for with a deadline, or kill.
+// Runs the built kelvane-grid as a child process that a test waits for (with or without a
+// deadline) or kills; its exit, stdout and stderr are collected.
 #pragma once
 
 #include <sys/types.h>
@@ -8,8 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace robustness {
 
 struct ToolExit {
     int code = -1;   // the exit code, or -1 when a signal ended the process
@@ -27,6 +26,8 @@ public:
     ToolProcess& operator=(const ToolProcess&) = delete;
     ~ToolProcess();
 
+    // Waits until the process ends.
+    ToolExit Wait();
     // Waits until the process ends or the time is up; empty when it is still running.
     std::optional<ToolExit> WaitFor(std::chrono::milliseconds limit);
     // Sends SIGKILL and collects the process.
@@ -39,5 +40,3 @@ private:
     std::filesystem::path m_out;
     std::filesystem::path m_err;
 };
-
-} // namespace robustness

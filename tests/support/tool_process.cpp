@@ -1,5 +1,5 @@
-// fork, exec, a polling wait with a deadline, and SIGKILL.
-#include "child_process.h"
+// fork, exec, a blocking or polling wait, and SIGKILL.
+#include "tool_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,8 +10,6 @@
 #include <iterator>
 #include <stdexcept>
 #include <thread>
-
-namespace robustness {
 
 namespace {
 
@@ -59,6 +57,13 @@ ToolProcess::~ToolProcess() {
     }
 }
 
+ToolExit ToolProcess::Wait() {
+    int status = 0;
+    if (::waitpid(m_pid, &status, 0) != m_pid)
+        throw std::runtime_error("waitpid failed");
+    return Collect(status);
+}
+
 std::optional<ToolExit> ToolProcess::WaitFor(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
@@ -76,10 +81,7 @@ std::optional<ToolExit> ToolProcess::WaitFor(std::chrono::milliseconds limit) {
 
 ToolExit ToolProcess::Kill() {
     ::kill(m_pid, SIGKILL);
-    int status = 0;
-    if (::waitpid(m_pid, &status, 0) != m_pid)
-        throw std::runtime_error("waitpid failed");
-    return Collect(status);
+    return Wait();
 }
 
 ToolExit ToolProcess::Collect(int status) {
@@ -96,5 +98,3 @@ ToolExit ToolProcess::Collect(int status) {
     std::filesystem::remove(m_err, ec);
     return result;
 }
-
-} // namespace robustness
