@@ -17,6 +17,10 @@
 
 namespace {
 
+// How much is written before its disk write is started: big enough for few calls, small
+// enough that the disk starts early and the page cache holds little that is not on its way.
+constexpr std::uint64_t kWriteBackStep = std::uint64_t{8} << 20;
+
 std::string Describe(const std::filesystem::path& path, const char* action, int error) {
     return "cannot " + std::string(action) + " " + path.string() + ": " +
            std::generic_category().message(error);
@@ -111,4 +115,18 @@ std::size_t FileSource::ReadSome(std::uint8_t* dst, std::size_t n) {
 void FileSink::WriteAll(const std::uint8_t* src, std::size_t n) {
     if (n > 0 && std::fwrite(src, 1, n, m_file) != n)
         throw CFileException(std::string("cannot write the file: ") + std::strerror(errno));
+    m_written += n;
+    if (m_written - m_writtenBack >= kWriteBackStep)
+        StartWriteBack();
+}
+
+void FileSink::StartWriteBack() {
+    if (std::fflush(m_file) != 0)
+        throw CFileException(std::string("cannot write the file: ") + std::strerror(errno));
+#ifdef __linux__
+    // Only a start: a failure here shows again, and is reported, at the flush to disk.
+    ::sync_file_range(fileno(m_file), static_cast<off64_t>(m_writtenBack),
+                      static_cast<off64_t>(m_written - m_writtenBack), SYNC_FILE_RANGE_WRITE);
+#endif
+    m_writtenBack = m_written;
 }

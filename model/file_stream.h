@@ -52,11 +52,17 @@ private:
     std::uint64_t m_remaining;
 };
 
+// Writes to an open file. On Linux it also starts the disk write of every few MiB as soon as
+// they are written, so that the flush before a save's replace waits only for the last of them.
 class FileSink : public ByteSink {
 public:
     explicit FileSink(std::FILE* file) : m_file(file) {}
     void WriteAll(const std::uint8_t* src, std::size_t n) override;
 
 private:
+    void StartWriteBack();
+
     std::FILE* m_file;
+    std::uint64_t m_written = 0;     // bytes handed to the file so far
+    std::uint64_t m_writtenBack = 0; // of which the disk write has been started
 };

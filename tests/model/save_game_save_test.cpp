@@ -218,6 +218,21 @@ TEST_F(SaveToDisk, InjectedWriteFailureLeavesTargetByteIdenticalAndNoTemporary) 
     EXPECT_EQ(ReadFile(m_path), Expected());
 }
 
+TEST_F(SaveToDisk, LargeDocumentIsWrittenWhole) {
+    // Big enough that the file's disk write is started several times while the save goes on.
+    Bytes payload(std::size_t{20} << 20);
+    for (std::size_t i = 0; i < payload.size(); ++i)
+        payload[i] = static_cast<std::uint8_t>(i * 7 + (i >> 12));
+    const fs::path big = m_dir / "big.svg";
+    const Bytes bytes = Cat({SimpleSave(3), Svgm(payload)});
+    WriteFile(big, bytes);
+    CSaveGame doc(m_capture);
+    ASSERT_TRUE(doc.Load(big));
+    ASSERT_TRUE(doc.Save());
+    MessageCapture capture;
+    EXPECT_EQ(ReadFile(big), StoreToMemory(*LoadOrDie(bytes, capture)));
+}
+
 TEST_F(SaveToDisk, StaleTemporaryFromAKilledRunDoesNotDisturb) {
     WriteFile(m_dir / ".game.svg.~00000000ffff.tmp", Text("half a save"));
     ASSERT_TRUE(m_doc->Save());
