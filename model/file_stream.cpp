@@ -3,6 +3,7 @@
 
 #include "exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -20,6 +21,7 @@ namespace {
 // How much is written before its disk write is started: big enough for few calls, small
 // enough that the disk starts early and the page cache holds little that is not on its way.
 constexpr std::uint64_t kWriteBackStep = std::uint64_t{8} << 20;
+constexpr std::uint64_t kPageSize = 4096;
 
 std::string Describe(const std::filesystem::path& path, const char* action, int error) {
     return "cannot " + std::string(action) + " " + path.string() + ": " +
@@ -113,20 +115,31 @@ std::size_t FileSource::ReadSome(std::uint8_t* dst, std::size_t n) {
 }
 
 void FileSink::WriteAll(const std::uint8_t* src, std::size_t n) {
-    if (n > 0 && std::fwrite(src, 1, n, m_file) != n)
-        throw CFileException(std::string("cannot write the file: ") + std::strerror(errno));
-    m_written += n;
-    if (m_written - m_writtenBack >= kWriteBackStep)
-        StartWriteBack();
+    while (n > 0) {
+        // A big block goes in steps, so that its first megabytes are on their way to the disk
+        // while the rest is still being written.
+        const auto piece = static_cast<std::size_t>(
+            std::min<std::uint64_t>(n, kWriteBackStep - (m_written - m_writtenBack)));
+        if (std::fwrite(src, 1, piece, m_file) != piece)
+            throw CFileException(std::string("cannot write the file: ") + std::strerror(errno));
+        src += piece;
+        n -= piece;
+        m_written += piece;
+        if (m_written - m_writtenBack >= kWriteBackStep)
+            StartWriteBack();
+    }
 }
 
 void FileSink::StartWriteBack() {
     if (std::fflush(m_file) != 0)
         throw CFileException(std::string("cannot write the file: ") + std::strerror(errno));
+    // Whole pages only: the next write would otherwise have to wait until the disk has taken
+    // the page it shares with the last one.
+    const std::uint64_t end = m_written / kPageSize * kPageSize;
 #ifdef __linux__
     // Only a start: a failure here shows again, and is reported, at the flush to disk.
     ::sync_file_range(fileno(m_file), static_cast<off64_t>(m_writtenBack),
-                      static_cast<off64_t>(m_written - m_writtenBack), SYNC_FILE_RANGE_WRITE);
+                      static_cast<off64_t>(end - m_writtenBack), SYNC_FILE_RANGE_WRITE);
 #endif
-    m_writtenBack = m_written;
+    m_writtenBack = end;
 }
