@@ -15,7 +15,7 @@ std::size_t WholePages(std::size_t size) {
 
 } // namespace
 
-std::uint8_t* MapLargeBlock(std::size_t size) noexcept {
+std::uint8_t* MapLargeBlock(std::size_t size, bool prefault) noexcept {
     // Over-map by one big page, then keep a run that starts on a 2 MiB boundary: only aligned
     // 2 MiB ranges can become big pages. The tail past the last boundary keeps small pages, so
     // nothing beyond the block's own pages is ever touched.
@@ -37,7 +37,10 @@ std::uint8_t* MapLargeBlock(std::size_t size) noexcept {
     // Fault the whole block in with one call (Linux 5.14+; older kernels refuse, harmlessly).
     // The load writes every byte of it anyway, and faults taken one by one inside read()
     // cost up to ten times more: 256 MiB read into a populated block took 70 ms, not 700.
-    ::madvise(block, length, MADV_POPULATE_WRITE);
+    if (prefault)
+        ::madvise(block, length, MADV_POPULATE_WRITE);
+#else
+    (void)prefault;
 #endif
     return block;
 }
@@ -48,7 +51,7 @@ void UnmapLargeBlock(std::uint8_t* block, std::size_t size) noexcept {
 
 #else
 
-std::uint8_t* MapLargeBlock(std::size_t) noexcept {
+std::uint8_t* MapLargeBlock(std::size_t, bool) noexcept {
     return nullptr;
 }
 

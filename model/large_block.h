@@ -9,7 +9,9 @@
 // load's time. Where the platform offers 2 MiB pages (Linux transparent huge pages) a block
 // mapped here takes about 512 times fewer, all taken at once when it is mapped. Null where
 // the platform has no such mapping or it fails; the caller then uses ordinary memory.
-std::uint8_t* MapLargeBlock(std::size_t size) noexcept;
+// Without `prefault`, the big pages are taken as the block is first written, one fault per
+// 2 MiB: for memory that will be filled a piece at a time and may not be filled at all.
+std::uint8_t* MapLargeBlock(std::size_t size, bool prefault = true) noexcept;
 
 // Returns a block from MapLargeBlock, given the same size.
 void UnmapLargeBlock(std::uint8_t* block, std::size_t size) noexcept;

@@ -112,7 +112,7 @@ private:
     }
 
     // Reads a section in place at the end of its list; a section that fails to load is removed.
-    template <class Section> const Section& LoadInto(std::deque<Section>& list, SectionRecord& record) {
+    template <class Section> const Section& LoadInto(std::pmr::deque<Section>& list, SectionRecord& record) {
         Section& section = list.emplace_back();
         try {
             section.Serialize(m_archive);

@@ -7,6 +7,7 @@
 #include "lptb_section.h"
 #include "message_sink.h"
 #include "res_section.h"
+#include "section_arena.h"
 #include "svgm_section.h"
 #include "wknf_section.h"
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <vector>
@@ -78,8 +80,8 @@ public:
     const CSVGMSection* GetSVGM() const { return m_svgm.get(); }
     const CWKNFSection* GetWKNF() const { return m_wknf.get(); }
     const CDRLSSection* GetDRLS() const { return m_drls.get(); }
-    const std::deque<CRESSection>& GetRESList() const { return m_resList; }
-    const std::deque<CLPTBSection>& GetLPTBList() const { return m_lptbList; }
+    const std::pmr::deque<CRESSection>& GetRESList() const { return m_resList; }
+    const std::pmr::deque<CLPTBSection>& GetLPTBList() const { return m_lptbList; }
     int GetQualifyingListCount() const { return m_qualifyingListCount; }
     const std::vector<CRESEntry*>& GetQualifyingList(int i) const { return m_qualifyingLists[i]; }
 
@@ -98,10 +100,11 @@ private:
     std::unique_ptr<CSVGMSection> m_svgm;
     std::unique_ptr<CWKNFSection> m_wknf;
     std::unique_ptr<CDRLSSection> m_drls;
-    // Held in place, a block of them per allocation: a file may hold a million small sections,
-    // and one allocation each would cost more than reading them.
-    std::deque<CRESSection> m_resList;
-    std::deque<CLPTBSection> m_lptbList;
+    // Held in place, in memory of the document's own: a file may hold a million small
+    // sections, and one allocation each would cost more than reading them.
+    SectionArena m_sectionArena;
+    std::pmr::deque<CRESSection> m_resList{m_sectionArena.Get()};
+    std::pmr::deque<CLPTBSection> m_lptbList{m_sectionArena.Get()};
     std::array<std::vector<CRESEntry*>, kMaxQualifyingLists> m_qualifyingLists;
     std::array<const CDRNTSection*, kDriverTableSize> m_driverTable{};
     std::array<std::int32_t, kGridCapacity> m_gridOrder{};

@@ -50,6 +50,24 @@ TEST(Store, UnchangedDocumentComesBackByteForByte) {
     EXPECT_EQ(StoreToMemory(*doc), bytes); // a second save writes the same bytes
 }
 
+TEST(Store, ManySmallSectionsComeBackInOrder) {
+    // Enough sessions and tables that their memory grows from small heap blocks into mapped ones.
+    MessageCapture capture;
+    Bytes sessions = Res(1, QualifyingRows({1, 0}));
+    Bytes tables;
+    for (int i = 0; i < 20000; ++i) {
+        const Bytes res = Res(2 + i % 5, QualifyingRows({i % 7}), static_cast<std::uint8_t>(i));
+        sessions.insert(sessions.end(), res.begin(), res.end());
+        const Bytes lptb = i % 2 ? EmptyLptb(-i) : Lptb(Text(std::to_string(i)));
+        tables.insert(tables.end(), lptb.begin(), lptb.end());
+    }
+    const Bytes bytes = Cat({sessions, tables});
+    auto doc = LoadOrDie(bytes, capture);
+    EXPECT_EQ(doc->GetRESList().size(), 20001u);
+    EXPECT_EQ(doc->GetLPTBList().size(), 20000u);
+    EXPECT_EQ(StoreToMemory(*doc), bytes);
+}
+
 TEST(Store, GridGoesIntoEveryQualifyingListButNotOtherSessions) {
     MessageCapture capture;
     const Bytes bytes = Cat({Drls(Drivers(10)), Res(1, QualifyingRows({0, 1, 2})),
