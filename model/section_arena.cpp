@@ -35,6 +35,6 @@ void SectionArena::do_deallocate(void* block, std::size_t bytes, std::size_t ali
         UnmapLargeBlock(static_cast<std::uint8_t*>(block), bytes);
         m_mapped.erase(mapped);
     } else {
-        ::operator delete (block, bytes, std::align_val_t{alignment});
+        ::operator delete (block, std::align_val_t{alignment});
     }
 }
