@@ -19,7 +19,7 @@ SectionArena::~SectionArena() {
 
 void* SectionArena::do_allocate(std::size_t bytes, std::size_t alignment) {
     if (bytes >= kMappedBlockSize && alignment <= 4096) {
-        m_mapped.reserve(m_mapped.size() + 1);
+        m_mapped.reserve(m_mapped.size() + 1); // so that recording the block cannot throw and leak it
         if (std::uint8_t* block = MapLargeBlock(bytes, false)) {
             m_mapped.emplace_back(block, bytes);
             return block;
