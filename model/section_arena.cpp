@@ -21,7 +21,7 @@ void* SectionArena::do_allocate(std::size_t bytes, std::size_t alignment) {
     if (bytes >= kMappedBlockSize && alignment <= 4096) {
         m_mapped.reserve(m_mapped.size() + 1); // so that recording the block cannot throw and leak it
         if (std::uint8_t* block = MapLargeBlock(bytes, false)) {
-            m_mapped.emplace_back(block, bytes);
+            m_mapped.push_back(block);
             return block;
         }
     }
@@ -29,8 +29,7 @@ void* SectionArena::do_allocate(std::size_t bytes, std::size_t alignment) {
 }
 
 void SectionArena::do_deallocate(void* block, std::size_t bytes, std::size_t alignment) {
-    const auto mapped = std::find_if(m_mapped.begin(), m_mapped.end(),
-                                     [block](const auto& entry) { return entry.first == block; });
+    const auto mapped = std::find(m_mapped.begin(), m_mapped.end(), block);
     if (mapped != m_mapped.end()) {
         UnmapLargeBlock(static_cast<std::uint8_t*>(block), bytes);
         m_mapped.erase(mapped);

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <memory_resource>
-#include <utility>
 #include <vector>
 
 // Where the section lists of a document take their memory. A file of a million small sections
@@ -28,6 +27,6 @@ private:
         return this == &other;
     }
 
-    std::vector<std::pair<void*, std::size_t>> m_mapped;
+    std::vector<void*> m_mapped; // the blocks that are mappings, not heap memory
     std::pmr::monotonic_buffer_resource m_carver{this};
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test (release preset). With CI=true it also
-# treats warnings as errors, repeats the tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, fuzzes the loader, checks the formatting, runs clang-tidy and checks the Debian package.
+# treats warnings as errors, checks the formatting, repeats the tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer, fuzzes the loader, runs clang-tidy and checks the Debian
+# package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
